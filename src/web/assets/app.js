@@ -19,8 +19,13 @@
 
   const css = (name) => getComputedStyle(document.documentElement).getPropertyValue(name).trim();
 
+  // Against the origin, not the page's address: a bookmark such as http://any:secret@shed:8080/
+  // keeps its credentials in the address, and the browser refuses to fetch an address that has
+  // them (it sends the password it already knows instead).
+  const pageUrl = (path) => new URL(path, location.origin);
+
   async function fetchJson(url) {
-    const response = await fetch(url, { cache: "no-store" });
+    const response = await fetch(pageUrl(url), { cache: "no-store" });
     if (!response.ok)
       throw new Error((await response.text()).trim() || response.statusText);
     const ticket = response.headers.get("X-Push-Ticket");
@@ -108,7 +113,7 @@
   // Push, and polling when there is none
 
   function connectPush() {
-    const url = new URL("/api/push", location.href);
+    const url = pageUrl("/api/push");
     url.protocol = location.protocol === "https:" ? "wss:" : "ws:";
     if (page.ticket)
       url.searchParams.set("ticket", page.ticket);
