@@ -19,8 +19,13 @@
 
   const css = (name) => getComputedStyle(document.documentElement).getPropertyValue(name).trim();
 
+  // Against the origin, not the page's address: a bookmark such as http://any:secret@shed:8080/
+  // keeps its credentials in the address, and the browser refuses to fetch an address that has
+  // them (it sends the password it already knows instead).
+  const pageUrl = (path) => new URL(path, location.origin);
+
   async function fetchJson(url) {
-    const response = await fetch(url, { cache: "no-store" });
+    const response = await fetch(pageUrl(url), { cache: "no-store" });
     if (!response.ok)
       throw new Error((await response.text()).trim() || response.statusText);
     const ticket = response.headers.get("X-Push-Ticket");
@@ -108,7 +113,7 @@
   // Push, and polling when there is none
 
   function connectPush() {
-    const url = new URL("/api/push", location.href);
+    const url = pageUrl("/api/push");
     url.protocol = location.protocol === "https:" ? "wss:" : "ws:";
     if (page.ticket)
       url.searchParams.set("ticket", page.ticket);
@@ -282,10 +287,11 @@
     const energy = page.energy;
     const counted = energy.days.filter((day) => day.wh !== null).length;
     const computed = energy.days.some((day) => day.computed);
-    $("energy-summary").textContent = counted === 0 ? "Nothing logged this month."
+    $("energy-summary").textContent = (counted === 0 ? "Nothing logged this month."
       : `Total ${energy.total.toFixed(1)} Wh, a mean of ${energy.mean.toFixed(1)} Wh a day`
         + (computed ? "; the lighter bars are computed from the daily logs." : ".")
-        + (energy.damagedLines > 0 ? ` ${energy.damagedLines} damaged line(s) in Whours.txt passed over.` : "");
+        + (energy.damagedLines > 0 ? ` ${energy.damagedLines} damaged line(s) in Whours.txt passed over.` : ""))
+      + unreadableWords(energy.unreadable);
     const days = energy.days.map((day) => Number(day.date.slice(8)));
     const archived = energy.days.map((day) => (day.wh !== null && !day.computed ? day.wh : null));
     const fromLogs = energy.days.map((day) => (day.computed ? day.wh : null));
@@ -294,6 +300,11 @@
       series: [{ label: "Day" }, bars("Wh", css("--watts")), bars("Wh computed", css("--computed"))],
       axes: [axis({ values: (u, ticks) => ticks.map((tick) => (Number.isInteger(tick) ? tick : "")) }), axis({ label: "Wh" })],
     }, [days, archived, fromLogs]);
+  }
+
+  // What a figure lacks, said rather than silently left out.
+  function unreadableWords(files) {
+    return files.map((file) => ` ${file.file} could not be read (${file.reason}): what it holds is missing here.`).join("");
   }
 
   function bars(label, colour) {
@@ -311,8 +322,9 @@
 
   function drawCurve() {
     const curve = page.curve;
-    $("curve-summary").textContent = curve.bins.length === 0 ? `Nothing logged from ${curve.from} to ${curve.to}.`
-      : `${curve.records} records from ${curve.from} to ${curve.to}; hollow points stand on fewer than 10 records.`;
+    $("curve-summary").textContent = (curve.bins.length === 0 ? `Nothing logged from ${curve.from} to ${curve.to}.`
+      : `${curve.records} records from ${curve.from} to ${curve.to}; hollow points stand on fewer than 10 records.`)
+      + unreadableWords(curve.unreadable);
     // Each bin's figures stand at its records' mean wind speed, as in the Energy History.
     const wind = curve.bins.map((bin) => bin.meanWind);
     const firm = curve.bins.map((bin) => (bin.faint ? null : bin.meanWatts));
