@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "acquisition/frameparser.h"
 #include "acquisition/framereceiver.h"
 #include "acquisition/livelist.h"
